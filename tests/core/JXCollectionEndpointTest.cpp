@@ -89,6 +89,32 @@ TEST(JXCollectionEndpoint, UsesTheFallbackWithAWarningForInvalidHosts) {
   }
 }
 
+TEST(JXCollectionEndpoint, LogsNoCredentials) {
+  for (const char* configured :
+       {"user:secret@collect.example.com", "http://user:secret@collect.example.com",
+        "https://user:sec/ret@collect.example.com/path", "ftp://user:secret@collect.example.com",
+        "user:sec ret@collect.example.com", "https://secret@"}) {
+    const JXCollectionEndpoint endpoint = from(configured);
+    ASSERT_TRUE(endpoint.message.isPresent()) << configured;
+    EXPECT_EQ(endpoint.message.view().find("ret"), std::string_view::npos)
+        << endpoint.message.view();
+    EXPECT_NE(endpoint.message.view().find("***@"), std::string_view::npos)
+        << endpoint.message.view();
+  }
+  EXPECT_EQ(from("http://user:secret@collect.example.com").url,
+            JXString("https://user:secret@collect.example.com"));
+}
+
+TEST(JXCollectionEndpoint, RemovesCredentialsFromAMessage) {
+  EXPECT_EQ(withoutCredentials("Unsupported proxy syntax in 'http://u:p@proxy:x': bad port"),
+            "Unsupported proxy syntax in 'http://***@proxy:x': bad port");
+  EXPECT_EQ(withoutCredentials("first 'a:b@c' and second \"//d@e\""),
+            "first '***@c' and second \"//***@e\"");
+  EXPECT_EQ(withoutCredentials("http://proxy.example:3128"), "http://proxy.example:3128");
+  EXPECT_EQ(withoutCredentials("@"), "***@");
+  EXPECT_EQ(withoutCredentials(""), "");
+}
+
 TEST(JXCollectionEndpoint, DetectsLoopbackAuthorities) {
   for (const char* authority : {"localhost", "LOCALHOST", "localhost:1", "127.0.0.1",
                                 "127.255.255.254:65535", "[::1]", "[::1]:443"}) {

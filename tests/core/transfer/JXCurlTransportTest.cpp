@@ -277,6 +277,17 @@ TEST(CurlTransport, UsesTheProxyExceptForLoopbackHosts) {
   EXPECT_EQ(0, result.outcome.status) << "a response of the proxy is not a response of the server";
 }
 
+TEST(CurlTransport, ReportsNoProxyCredentials) {
+  JXTestServer server;
+  JXHttpOptions http = trusting(server);
+  http.proxy = "http://user:secret@127.0.0.1:none";
+  JXCurlTransport transport(http);
+  const JXHttpResult result = post(transport, "https://collect.example/events");
+  EXPECT_EQ(0, result.outcome.status);
+  EXPECT_NE(std::string::npos, result.reason.find("***@127.0.0.1:none")) << result.reason;
+  EXPECT_EQ(std::string::npos, result.reason.find("secret")) << result.reason;
+}
+
 TEST(CurlTransport, DoesNotFollowRedirects) {
   JXTestServer server;
   JXTestAnswer answer;
