@@ -141,6 +141,19 @@ TEST(JXCollectionEndpoint, LogsNoCredentials) {
             JXString("https://user:secret@collect.example.com"));
 }
 
+TEST(JXCollectionEndpoint, LogsNoPartOfAPasswordWithQuotesOrSlashes) {
+  EXPECT_EQ(
+      from("http://user:pa\"ss'word@collect.example.com").message,
+      JXString("Collection host \"http://***@collect.example.com\" upgraded to https: http:// "
+               "is allowed only for loopback hosts; events are sent to "
+               "https://***@collect.example.com"));
+  EXPECT_EQ(from("secret@a://b@c").url, JXString("invalid://%2a%2a%2a%40c"));
+  EXPECT_EQ(from("user:pa\"ss@two words").url, JXString("invalid://%2a%2a%2a%40two%20words"));
+  EXPECT_EQ(
+      from("user:pa//ss@collect.example.com").message,
+      JXString("Collection host \"***@collect.example.com\" is invalid; nothing is sent to it"));
+}
+
 TEST(JXCollectionEndpoint, RemovesCredentialsFromAMessage) {
   EXPECT_EQ(withoutCredentials("Unsupported proxy syntax in 'http://u:p@proxy:x': bad port"),
             "Unsupported proxy syntax in 'http://***@proxy:x': bad port");
